@@ -46,7 +46,7 @@ function(quorvant_windows_icon out_var)
         OUTPUT ${ico}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${arg_DIRECTORY}
         COMMAND ${arg_TOOL} --ico ${ico} ${images}
-        DEPENDS ${images}
+        DEPENDS ${images} ${arg_TOOL}
         VERBATIM)
     set(${out_var} ${ico} PARENT_SCOPE)
 endfunction()

@@ -29,12 +29,25 @@ windows_packages=(
     dpkg-dev perl g++-mingw-w64-x86-64-posix googletest nsis zip
 )
 # ...and what the tests of a Windows build need where they run, on Debian 12 and in Debian 13's
-# root: CTest, MinGW-w64's objdump, Wine with its fonts (Tahoma, Windows' dialog font) and the
+# root: CTest, MinGW-w64's objdump, Wine with the fonts it ships for itself and the
 # system's Liberation Sans (the program's font where Microsoft Sans Serif is missing, as under
-# Wine, which finds it through fontconfig), on an X server with a window manager.
+# Wine, which finds it through fontconfig), on an X server with a window manager (xwd tells when
+# the setup's wizard shows a new page).
 wine_packages=(
     cmake binutils-mingw-w64-x86-64 wine64 fonts-wine fonts-liberation2
-    xvfb openbox xdotool x11-utils
+    xvfb openbox xdotool x11-utils x11-apps
+)
+
+# ...and what the program in the browser needs, on Debian 13: emscripten, Qt's host tools of the
+# same version as the Qt for WebAssembly built from their source, Qt's own source, the font the
+# page carries, compressors for what is served, Node for the core's tests, and the three browser
+# engines with their WebDriver servers.
+web_packages=(
+    cmake ninja-build dpkg-dev emscripten nodejs qt6-base-dev qt6-base-dev-tools
+    fonts-liberation brotli gzip python3
+)
+web_test_packages=(
+    npm chromium firefox-esr webkit2gtk-driver xvfb openbox xdotool x11-utils
 )
 
 # In CI (CI=true) compiler warnings are errors, in every build of every script.
@@ -69,11 +82,30 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# build_dir [KIND]: the build directory of one kind of build (build, build-asan, build-fuzz...).
-# QUORVANT_BUILD_PREFIX puts a whole run's builds elsewhere, beside those of other people.
+# build_dir [KIND]: the build directory of one kind of build (build, build-asan, build-fuzz...),
+# relative to the tree or absolute. QUORVANT_BUILD_PREFIX puts a whole run's builds elsewhere,
+# beside those of other people.
 build_dir() {
     local prefix=${QUORVANT_BUILD_PREFIX:-build}
     echo "$prefix${1:+-$1}"
+}
+
+# debian_archives [SUITE]: the Debian archives this machine's apt uses, one "URI SUITE" a line: its
+# release, that release's -updates and its -security, the release first. With SUITE, the same
+# archives with another release's suites in their place (trixie, trixie-updates...). Reads apt's
+# lists first where none were read yet, so that the archives are known.
+debian_archives() {
+    local codename target uri release
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    target=${1:-$codename}
+    list() { apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u; }
+    [ -n "$(list)" ] || apt-get update -q >&2
+    list | while read -r uri release; do
+        case $release in
+        "$codename") echo "0 $uri $target" ;;
+        "$codename"-updates | "$codename"-security) echo "1 $uri $target-${release#*-}" ;;
+        esac
+    done | sort -s -k1,1n | cut -d' ' -f2-
 }
 
 # stage NAME COMMAND...: runs one stage of a script and says how long it took.
@@ -121,7 +153,7 @@ build_for_windows() {
     echo "Qt for Windows: $QUORVANT_QT_WINDOWS"
     stage "the picture renderer ($normal)" host_renderer_stage "$normal"
     stage "configure for Windows ($windows)" cmake --preset windows -B "$windows" "$werror" \
-        -DQUORVANT_RENDER_TOOL="$top/$normal/packaging/quorvant_render_icon"
+        -DQUORVANT_RENDER_TOOL="$(realpath -m "$normal")/packaging/quorvant_render_icon"
     stage "build for Windows ($windows)" \
         cmake --build "$windows" --parallel "$(nproc)" ${1+--target "$@"}
 }

@@ -23,7 +23,9 @@ start_xvfb() {
             fi
             sleep 0.05
         done
-        kill "$xvfb" 2>/dev/null
+        # It may have died already (a display taken meanwhile): that is no failure of the caller's.
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
     done
     echo "no X server could be started on :$1 to :$2"
     exit 1
@@ -45,7 +47,8 @@ start_wm() {
             fi
             sleep 0.1
         done
-        kill "$wm" 2>/dev/null
+        kill "$wm" 2>/dev/null || true
+        wait "$wm" 2>/dev/null || true
         echo "$1 did not come up (try $try):" >&2
         cat "$2" >&2
     done

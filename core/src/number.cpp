@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <system_error>
+#include <version>
 
 namespace quorvant {
 
@@ -102,6 +106,47 @@ Scanned scanNumber(std::string_view s)
 
 } // namespace
 
+#ifdef __cpp_lib_to_chars
+std::optional<double> detail::decimalFromChars(std::string_view number)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        return std::nullopt;
+    }
+    return value;
+}
+#endif
+
+std::optional<double> detail::decimalStandIn(std::string_view number)
+{
+    // strtod reads the decimal point of the C library's locale: the point is given as it has it
+    // (always "." where the C library knows no other, as emscripten's).
+    std::string text(number);
+    const char* point = std::localeconv()->decimal_point;
+    if (const auto at = text.find('.'); at != std::string::npos && std::strcmp(point, ".") != 0) {
+        text.replace(at, 1, point);
+    }
+    const double value = std::strtod(text.c_str(), nullptr);
+    // Beyond the range: an overflow gives an infinity, an underflow zero for digits that are not
+    // all zeros. A subnormal value is a value, as from_chars gives it.
+    const std::string_view digits = number.substr(0, number.find_first_of("eE"));
+    const bool nonZero = digits.find_first_of("123456789") != std::string_view::npos;
+    if (std::isinf(value) || (value == 0.0 && nonZero)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> detail::decimalValue(std::string_view number)
+{
+#ifdef __cpp_lib_to_chars
+    return decimalFromChars(number);
+#else
+    return decimalStandIn(number);
+#endif
+}
+
 std::string detail::acceptedPrefix(std::string_view text)
 {
     const std::string kept = withoutBlanks(text);
@@ -121,13 +166,11 @@ double readNumber(std::string_view text)
     if (*first == '+') {
         ++first; // from_chars takes a minus sign only
     }
-    double value = 0.0;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = scanned.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -value : value;
+    if (const auto value = detail::decimalValue({first, last})) {
+        return *value;
     }
-    return value;
+    const double beyond = scanned.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -beyond : beyond;
 }
 
 double roundHalfEven(double value, int decimals)
@@ -142,9 +185,7 @@ double roundHalfEven(double value, int decimals)
     // Exact decimal expansion rounded half to even, so 2.675 (really 2.67499...) gives 2.67.
     const auto written =
         std::to_chars(first, first + buffer.size(), value, std::chars_format::fixed, decimals);
-    double rounded = value;
-    std::from_chars(first, written.ptr, rounded);
-    return rounded;
+    return detail::decimalValue({first, written.ptr}).value_or(value);
 }
 
 std::optional<std::string> formatGeneral(double value, std::string_view decimalSeparator)

@@ -80,13 +80,13 @@ private slots:
         QWidget* main = window("Main");
         QWidget* picture = window("Lx_Image");
         QVERIFY(picture && skipsTaskBar(picture) && !skipsTaskBar(main));
-        QTRY_VERIFY(stackPlace(picture) > stackPlace(main)); // the new picture comes first
+        TRY_VERIFY(stackPlace(picture) > stackPlace(main)); // the new picture comes first
         // A click on Main where the picture does not cover it brings Main to the front.
         const QPoint at = main->mapToGlobal(QPoint(20, main->height() / 2));
         QVERIFY(!picture->frameGeometry().contains(at));
         QVERIFY(
             xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
-        QTRY_VERIFY(stackPlace(main) > stackPlace(picture));
+        TRY_VERIFY(stackPlace(main) > stackPlace(picture));
     }
 
     void calibrationStaysAboveMainAndComesBack()
@@ -97,13 +97,13 @@ private slots:
         QVERIFY(cal && !main->isEnabled());
         QVERIFY(skipsTaskBar(cal));
         QCOMPARE(xProperty(id(cal), "WM_TRANSIENT_FOR").value(0), id(main));
-        QTRY_VERIFY(stackPlace(cal) > stackPlace(main));
+        TRY_VERIFY(stackPlace(cal) > stackPlace(main));
 
         // Minimised by the window manager, it comes back at once: Main is never left disabled
         // with no calibration window to give it back.
         MinimiseWatch minimised;
         cal->installEventFilter(&minimised);
-        QTRY_COMPARE(xProperty(id(cal), "WM_STATE").value(0), 1u); // managed, in NormalState
+        TRY_COMPARE(xProperty(id(cal), "WM_STATE").value(0), 1u); // managed, in NormalState
         // A manager may pass over a request while it is busy with the window: asked up to three
         // times, each time until the minimise is seen or for a second.
         for (int ask = 0; ask < 3; ++ask) {
@@ -111,14 +111,14 @@ private slots:
             if (QTest::qWaitFor([&] { return minimised.seen > 0; }, 1000))
                 break;
         }
-        // Both managers minimise on request, openbox too although the window offers no minimise
+        // Each manager minimises on request, openbox too although the window offers no minimise
         // button: without a minimise the return below would prove nothing.
         QVERIFY2(minimised.seen > 0, "the window manager did not minimise the window");
-        QTRY_VERIFY(cal->isVisible() && !cal->isMinimized());
-        QTRY_COMPARE(xProperty(id(cal), "WM_STATE").value(0), 1u); // NormalState
+        TRY_VERIFY(cal->isVisible() && !cal->isMinimized());
+        TRY_COMPARE(xProperty(id(cal), "WM_STATE").value(0), 1u); // NormalState
         QVERIFY(!main->isEnabled());
         click("Cal_Cx", "Command3");
-        QTRY_VERIFY(main->isEnabled());
+        TRY_VERIFY(main->isEnabled());
     }
 
     void warningOpensAboveItsWindow()
@@ -127,7 +127,7 @@ private slots:
         int boxPlace = -1, mainPlace = -1;
         BoxCatcher::instance().inspectNext([&](QMessageBox* box) {
             // Once the manager has stacked the box.
-            QTRY_VERIFY_WITH_TIMEOUT(stackPlace(box) > stackPlace(main), 10000);
+            TRY_VERIFY_WITH_TIMEOUT(stackPlace(box) > stackPlace(main), 10000);
             boxPlace = stackPlace(box);
             mainPlace = stackPlace(main);
         });

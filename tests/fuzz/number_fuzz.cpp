@@ -3,6 +3,7 @@
 // eight bytes (any double, infinities and NaNs included) is shown too, with 0 to 31 decimals
 // chosen by the first byte. The C library's strtod and printf in the "C" locale, which share no
 // code with the program, are the reference:
+// - the reader's stand-in for from_chars gives from_chars's double, bit for bit;
 // - a reference reader written here (blanks erased, the rest left to strtod, which reads more
 //   forms than the program: hexadecimal, inf and nan, and leading white space other than blanks,
 //   are cut off before it) gives the same accepted prefix as acceptedPrefix and the same double,
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <version>
 
 namespace {
 
@@ -101,6 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "acceptedPrefix differs from the reference reader's", text, read);
     check(std::memcmp(&read, &reference.value, sizeof read) == 0,
           "readNumber differs from the reference reader's value", text, read);
+#ifdef __cpp_lib_to_chars
+    // The reader's stand-in for from_chars, where a C++ library lacks it, gives from_chars's
+    // value, bit for bit, and the same verdict beyond the range.
+    std::string_view number = reference.prefix;
+    if (!number.empty() && number.front() == '+')
+        number.remove_prefix(1);
+    if (!number.empty()) {
+        const auto standIn = detail::decimalStandIn(number);
+        const auto fromChars = detail::decimalFromChars(number);
+        check(standIn.has_value() == fromChars.has_value() &&
+                  (!standIn || std::memcmp(&*standIn, &*fromChars, sizeof(double)) == 0),
+              "the stand-in for from_chars differs from it", text, standIn.value_or(0));
+    }
+#endif
 
     double raw = 0; // any double, from the last eight bytes
     std::memcpy(&raw, data + size - std::min(size, sizeof raw), std::min(size, sizeof raw));

@@ -45,8 +45,13 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quorvant ] || fail "Package is '$(field Package)'"
 version=$(field Version)
-release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-[ "$version" = "$want_version+deb$release" ] || fail "Version is '$version', not $want_version+deb$release"
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case $codename in
+bookworm) suffix=+deb12 ;;
+trixie) suffix=+deb13 ;;
+*) suffix="(none known for '$codename')" ;;
+esac
+[ "$version" = "$want_version$suffix" ] || fail "Version is '$version', not $want_version$suffix"
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_on() { [[ ", $depends" == *", $1 "* || ", $depends," == *", $1,"* ]]; }
@@ -159,8 +164,14 @@ copyright=$root/usr/share/doc/quorvant/copyright
 { [ -f "$copyright" ] && head -1 "$copyright" | grep -q '^Format: .*copyright-format/1.0'; } ||
     fail "the copyright file is not machine-readable"
 
-# Debian's own checker, at its strictest level: nothing to say.
-report=$(lintian --info --pedantic "$deb" 2>/dev/null) || true
+# Debian's own checker, at its strictest level: nothing to say. Its exit status 2 is its verdict on
+# the package (the report says why); any other failure (1: its own error) fails the check too,
+# with what it said: an empty report from a lintian that did not run is no pass.
+status=0
+report=$(lintian --info --pedantic "$deb" 2>"$tmp/lintian.err") || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 2 ]; then
+    fail "lintian itself failed (exit status $status): $(cat "$tmp/lintian.err")"
+fi
 [ -z "$report" ] || fail "lintian: $report"
 
 if [ "$failed" -ne 0 ]; then

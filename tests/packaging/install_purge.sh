@@ -28,8 +28,9 @@ if ! cpack --config "$config" -G DEB -B "$tmp/out" >"$tmp/cpack.log" 2>&1; then
     exit 1
 fi
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
-    awk -v suite="$codename" '$2 == suite { print $1; exit }')
+# The release's own archive, as the scripts find it (the first of this machine's archives).
+source "$(dirname "$0")/../../scripts/common.sh"
+mirror=$(debian_archives | awk '{ print $1; exit }')
 if [ -z "$mirror" ]; then
     echo "FAIL: no Debian mirror for $codename in this machine's apt configuration"
     exit 1

@@ -12,12 +12,19 @@
 #include <memory>
 #include <source_location>
 
-// From Qt 6.7 on, Qt Test's QTRY_ macros keep their timeout's milliseconds (a long) in an int
-// inside the macro, which -Wconversion reports in the test that uses them. Every test that waits
-// with them includes this header; the rest of the warning set stays on.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wconversion"
-#endif
+// Qt Test's QTRY_ macros, as the tests wait with them. From Qt 6.7 on, those macros keep their
+// timeout's milliseconds (a long) in an int, which -Wconversion reports where a macro stands: each
+// of these turns that one warning off for its macro alone, and the test's own lines keep it.
+#define QUORVANT_QUIET_CONVERSION(...)                                                             \
+    do {                                                                                           \
+        QT_WARNING_PUSH QT_WARNING_DISABLE_GCC("-Wconversion")                                     \
+            QT_WARNING_DISABLE_CLANG("-Wshorten-64-to-32") __VA_ARGS__;                            \
+        QT_WARNING_POP                                                                             \
+    } while (false)
+#define TRY_VERIFY(expr) QUORVANT_QUIET_CONVERSION(QTRY_VERIFY(expr))
+#define TRY_VERIFY_WITH_TIMEOUT(expr, ms)                                                          \
+    QUORVANT_QUIET_CONVERSION(QTRY_VERIFY_WITH_TIMEOUT(expr, ms))
+#define TRY_COMPARE(actual, expected) QUORVANT_QUIET_CONVERSION(QTRY_COMPARE(actual, expected))
 
 class QLineEdit;
 class QWidget;

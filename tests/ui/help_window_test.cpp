@@ -59,10 +59,10 @@ private slots:
         const QPointer<QWidget> main = window("Main"), picture = window("CxC_Image");
         QVERIFY(picture && main->close());
         // Once Main and its picture window are gone, Help alone keeps the program going.
-        QTRY_VERIFY(main.isNull() && picture.isNull());
+        TRY_VERIFY(main.isNull() && picture.isNull());
         QCOMPARE(ended.count(), 0);
         QVERIFY(help->close());
-        QTRY_COMPARE(ended.count(), 1);
+        TRY_COMPARE(ended.count(), 1);
     }
 
     // Every window carries the hand-drawn 32-pixel icon from the start; the scalable one joins it

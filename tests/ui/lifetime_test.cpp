@@ -28,11 +28,11 @@ class LifetimeTest : public harness::WindowTest {
     // After Main was closed: the windows `left` open and the program's end only with the last.
     void expectLeft(const QString& left, const QSignalSpy& last)
     {
-        QTRY_COMPARE(openWindows().join(' '), left);
+        TRY_COMPARE(openWindows().join(' '), left);
         QTest::qWait(0);
         QCOMPARE(last.count(), left.isEmpty() ? 1 : 0);
         terminate();
-        QTRY_COMPARE(last.count(), 1);
+        TRY_COMPARE(last.count(), 1);
     }
 
 private slots:
@@ -96,12 +96,12 @@ private slots:
         BoxCatcher::instance().inspectNext([&](QMessageBox* box) {
             QPointer<QMessageBox> watched = box;
             catchesSigterm ? void(std::raise(SIGTERM)) : terminate();
-            QTRY_VERIFY(watched.isNull()); // destroyed with Main, inside its own wait
+            TRY_VERIFY(watched.isNull()); // destroyed with Main, inside its own wait
             boxGone = true;
         });
         click("Main", "Command1"); // no calibration: the division-by-zero warning
         QVERIFY(boxGone);
-        QTRY_COMPARE(last.count(), 1);
+        TRY_COMPARE(last.count(), 1);
         QCOMPARE(openWindows(), QStringList());
         BoxCatcher::instance().take();
     }

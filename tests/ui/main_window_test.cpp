@@ -194,14 +194,14 @@ private slots:
         auto* combo = child<QComboBox>("Main", qPrintable(list));
         combo->setFocus(Qt::TabFocusReason);
         combo->showPopup();
-        QTRY_VERIFY(QApplication::activePopupWidget());
+        TRY_VERIFY(QApplication::activePopupWidget());
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* keyboard = popup->focusWidget() ? popup->focusWidget() : popup;
         QTest::keyClick(keyboard, Qt::Key_F1);
         QCOMPARE(text("Main", qPrintable(resultField)), result);
         if (QApplication::activePopupWidget() != popup) // the list may close on the key
             combo->showPopup();
-        QTRY_VERIFY(QApplication::activePopupWidget());
+        TRY_VERIFY(QApplication::activePopupWidget());
         popup = QApplication::activePopupWidget();
         QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_F5);
         QCOMPARE(texts("Main", "Text1 Text2 Text4"), QStringList({"", "", ""}));

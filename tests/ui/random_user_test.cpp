@@ -249,8 +249,14 @@ private slots:
 
     void run()
     {
-        const int steps = qEnvironmentVariable("QUORVANT_RANDOM_ACTIONS", "21000").toInt() / 3;
-        const quint64 more = qEnvironmentVariable("QUORVANT_RANDOM_SEED").toULongLong();
+        // A setting that is no number would run no action and pass: it fails instead.
+        bool number = false;
+        const int total = qEnvironmentVariable("QUORVANT_RANDOM_ACTIONS", "21000").toInt(&number);
+        QVERIFY2(number && total >= 3, "QUORVANT_RANDOM_ACTIONS must be a whole number, 3 or more");
+        const int steps = total / 3;
+        const QString seedText = qEnvironmentVariable("QUORVANT_RANDOM_SEED", "0");
+        const quint64 more = seedText.toULongLong(&number);
+        QVERIFY2(number, "QUORVANT_RANDOM_SEED must be a whole number");
         for (const auto& [seed, locale] : // three seeds, the last with a decimal comma
              {std::pair{1ull, "C"}, std::pair{20240607ull, "C"}, std::pair{77ull, "de_DE"}}) {
             freshProgram();

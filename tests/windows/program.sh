@@ -4,7 +4,8 @@
 log=$(mktemp)
 program=
 cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
+    # The program may have ended by itself meanwhile: no reason to cut the clean-up short.
+    if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
     rm -f "$log"
 }
 trap cleanup EXIT

@@ -7,16 +7,16 @@
 # leaves nothing behind; then the same for this user only, without an administrator's folders or
 # keys; last, the wizard clicked through by its default buttons, whose last page starts the
 # program. Uses the caller's DISPLAY and WINEPREFIX.
-# usage: setup_test.sh SETUP.exe VERSION EARLIER-0.90-SETUP.exe SHIPPED/quorvant.exe smoke.sh
-#                      version_test.exe
+# usage: setup_test.sh WINE SETUP.exe VERSION EARLIER-0.90-SETUP.exe SHIPPED/quorvant.exe
+#                      smoke.sh version_test.exe
 set -euo pipefail
-setup=$1
-version=$2
-earlier=$3
-shipped=$4
-smoke=$5
-version_test=$6
-wine=${QUORVANT_WINE:-/usr/lib/wine/wine64}
+wine=$1
+setup=$2
+version=$3
+earlier=$4
+shipped=$5
+smoke=$6
+version_test=$7
 export WINEDEBUG=-all
 
 source "$(dirname "$0")/tally.sh"
@@ -32,9 +32,8 @@ user_install="$user_dir/AppData/Local/Programs/Quorvant"
 user_link="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quorvant.lnk"
 user_key="HKCU\\$entry_path"
 
-program=
-cleanup() { [ -n "$program" ] && kill "$program" 2>/dev/null || true; }
-trap cleanup EXIT
+# Starting the installed program and waiting for its windows; it is ended with the test.
+source "$(dirname "$0")/program.sh"
 
 # value KEY NAME: one value of an entry in the list of programs, empty if there is none.
 value() {
@@ -67,8 +66,8 @@ installed() {
         fail "$key gives no size in KiB: '$size'"
 }
 
-# gone DIR LINK KEY: nothing of an install is left.
-gone() {
+# left_nothing DIR LINK KEY: nothing of an install is left.
+left_nothing() {
     [ -e "$1" ] && fail "$1 is still there: $(ls "$1")"
     [ -e "$2" ] && fail "the Start-menu entry $2 is still there"
     has_key "$3" && fail "$3 is still in the list of programs"
@@ -91,13 +90,8 @@ pass "an earlier version installs for every user"
 
 # While it runs, nothing changes.
 cp "$all_dir/uninstall.exe" "$WINEPREFIX/earlier-uninstall.exe"
-"$wine" "$all_dir/quorvant.exe" >/dev/null 2>&1 &
-program=$!
-for _ in $(seq 600); do
-    xdotool search --onlyvisible --name '^Quorvant ' >/dev/null 2>&1 && break
-    kill -0 "$program" 2>/dev/null || fail "the installed program did not start"
-    sleep 0.1
-done
+start_program "$all_dir/quorvant.exe"
+window '^Quorvant ' >/dev/null || fail "the installed program did not start"
 rc=0
 "$wine" "$setup" /S || rc=$?
 [ "$rc" = 2 ] || fail "the setup over a running Quorvant ended with $rc, not 2"
@@ -110,55 +104,72 @@ rc=0
 [ "$rc" = 2 ] || fail "the uninstall of a running Quorvant ended with $rc, not 2"
 installed "$all_dir" "$all_link" "$all_key" 0.90
 pass "the uninstall of a running Quorvant changes nothing and ends with 2"
-kill "$program"
-wait "$program" 2>/dev/null || true
-program=
+kill "$program" || fail "the installed program had ended before it was closed"
+program_ended || fail "the installed program did not end when told to"
 
 # Closed, it is upgraded in place: the earlier install's choice, without a switch.
 "$wine" "$setup" /S || fail "the upgrade failed with $?"
 installed "$all_dir" "$all_link" "$all_key" "$version"
 has_key "$user_key" && fail "the upgrade added an entry for this user"
 pass "the upgrade replaces the earlier version in place"
-bash "$smoke" "$all_dir/quorvant.exe" >/dev/null || fail "the installed program did not start"
+bash "$smoke" "$wine" "$all_dir/quorvant.exe" >"$log" 2>&1 || {
+    cat "$log"
+    fail "the installed program did not start"
+}
 pass "the installed program starts"
 "$wine" "$version_test" "$(windows_path "$all_dir/uninstall.exe")" >/dev/null ||
     fail "the uninstaller's version resource"
 pass "the uninstaller carries the version resource and the icon"
 uninstall "$all_dir" /AllUsers
-gone "$all_dir" "$all_link" "$all_key"
+left_nothing "$all_dir" "$all_link" "$all_key"
 pass "the uninstall for every user leaves nothing"
 
 # For this user only: the user's own folders and keys, none of every user's.
 "$wine" "$setup" /S /CurrentUser || fail "the setup for this user failed with $?"
 installed "$user_install" "$user_link" "$user_key" "$version"
-gone "$all_dir" "$all_link" "$all_key"
+left_nothing "$all_dir" "$all_link" "$all_key"
 pass "installs for this user only, into the user's own programs folder"
 uninstall "$user_install" /CurrentUser
-gone "$user_install" "$user_link" "$user_key"
+left_nothing "$user_install" "$user_link" "$user_key"
 pass "the uninstall for this user leaves nothing"
 
 # The wizard as a person goes through it, for this user: each page's default button in turn
 # (Next, I Agree, Next, Install), then Finish with "Start Quorvant" ticked, which starts the
-# program through the shell, with the signed-in user's rights.
-"$wine" "$setup" /CurrentUser >/dev/null 2>&1 &
+# program through the shell, with the signed-in user's rights. Return is pressed once on each new
+# look of the wizard (a new page, or the install's progress), not blind: a page that Return does
+# not leave fails the test when the time is up.
+"$wine" "$setup" /CurrentUser >"$WINEPREFIX/wizard.log" 2>&1 &
 wizard=$!
 main=
-for _ in $(seq 120); do
+seen=
+for _ in $(seq 600); do
     main=$(xdotool search --onlyvisible --name '^Quorvant        \*' 2>/dev/null | head -n1) || true
     [ -n "$main" ] && break
     page=$(xdotool search --onlyvisible --name '^Quorvant Setup' 2>/dev/null | head -n1) || true
-    [ -n "$page" ] && { xdotool windowactivate --sync "$page" key Return 2>/dev/null || true; }
-    sleep 1
+    if [ -n "$page" ]; then
+        look=$(xwd -silent -id "$page" 2>/dev/null | md5sum) || true
+        if [ "$look" != "$seen" ]; then
+            # Pressed when the page has shown for a moment, as a person would.
+            sleep 0.5
+            xdotool windowactivate --sync "$page" key Return 2>/dev/null || true
+            seen=$look
+        fi
+    fi
+    sleep 0.2
 done
-[ -n "$main" ] || fail "the wizard's last page did not start Quorvant"
-wait "$wizard" || fail "the wizard ended with $?"
+[ -n "$main" ] || fail "the wizard's last page did not start Quorvant within 2 minutes"
+rc=0
+wait "$wizard" || rc=$?
+[ "$rc" = 0 ] || { cat "$WINEPREFIX/wizard.log"; fail "the wizard ended with $rc"; }
 installed "$user_install" "$user_link" "$user_key" "$version"
 pass "the wizard installs and its last page starts Quorvant"
-"$wine" taskkill /f /im quorvant.exe >/dev/null 2>&1
+"$wine" taskkill /f /im quorvant.exe >/dev/null 2>&1 || fail "taskkill could not end Quorvant"
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^Quorvant        \*' >/dev/null 2>&1 || break
     sleep 0.1
 done
+xdotool search --onlyvisible --name '^Quorvant        \*' >/dev/null 2>&1 &&
+    fail "Main stayed on screen after taskkill"
 uninstall "$user_install" /CurrentUser
-gone "$user_install" "$user_link" "$user_key"
+left_nothing "$user_install" "$user_link" "$user_key"
 all_passed

@@ -3,10 +3,10 @@
 # WINEPREFIX) and checks what a user sees first: one self-contained GUI program; Main with its
 # caption and size in the task bar, beside the picture of the first mode, which is not; on F1,
 # with nothing calibrated, the warning box; and the end of the program with Main.
-# usage: smoke.sh PATH/quorvant.exe
+# usage: smoke.sh WINE PATH/quorvant.exe
 set -euo pipefail
-exe=$1
-wine=${QUORVANT_WINE:-/usr/lib/wine/wine64}
+wine=$1
+exe=$2
 objdump=x86_64-w64-mingw32-objdump
 
 source "$(dirname "$0")/tally.sh"

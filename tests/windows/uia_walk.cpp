@@ -300,6 +300,9 @@ private:
 
 // The properties UI Automation left out, by name, with how many elements it left them out for.
 using Missing = std::map<string, int>;
+// The one property a UI Automation may leave out and the walk still pass, said as not checked:
+// Wine 10 answers no element's value, of any program's. Any other left out fails the walk.
+const string mayBeMissing = "value (UIA_ValueValuePropertyId)";
 
 // Each optional property of an element: what it is called, and where it is kept.
 template <typename Visit> void eachProperty(const Element& want, const Element& got, Visit visit)
@@ -476,9 +479,15 @@ int main(int argc, char* argv[])
     std::printf("[%s] heard:\n", key.c_str());
     for (const Element& e : heard)
         std::printf("  %s\n", show(e).c_str());
-    for (const auto& [property, count] : missingIn(heard))
-        std::printf("NOT GIVEN: [%s] %s, for %d of %zu elements: not checked\n", key.c_str(),
-                    property.c_str(), count, heard.size());
+    for (const auto& [property, count] : missingIn(heard)) {
+        if (property == mayBeMissing) {
+            std::printf("NOT GIVEN: [%s] %s, for %d of %zu elements: not checked\n", key.c_str(),
+                        property.c_str(), count, heard.size());
+        } else {
+            differences.push_back("not given: " + property + ", for " + std::to_string(count) +
+                                  " of " + std::to_string(heard.size()) + " elements");
+        }
+    }
     for (const string& difference : differences)
         std::printf("  %s\n", difference.c_str());
     std::printf("%s: [%s] %zu elements %s\n", differences.empty() ? "PASS" : "FAIL", key.c_str(),

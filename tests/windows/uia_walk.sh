@@ -4,12 +4,12 @@
 # from the keyboard as a user does, and has uia_walk.exe walk its UI Automation tree from a
 # process of its own and compare it with the expected trees. Wine 8 answers for a window but hangs
 # when asked for its first child: under a Wine before 10 the test is skipped, and says why.
-# usage: uia_walk.sh PATH/quorvant.exe PATH/uia_walk.exe EXPECTED.txt
+# usage: uia_walk.sh WINE PATH/quorvant.exe PATH/uia_walk.exe EXPECTED.txt
 set -euo pipefail
-exe=$1
-walker=$2
-expected=$3
-wine=${QUORVANT_WINE:-/usr/lib/wine/wine64}
+wine=$1
+exe=$2
+walker=$3
+expected=$4
 
 source "$(dirname "$0")/tally.sh"
 

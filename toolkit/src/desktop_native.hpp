@@ -1,5 +1,5 @@
-// What each platform's file (desktop_x11.cpp, desktop_windows.cpp, desktop_plain.cpp) gives the
-// platform-free part of the desktop.
+// What each platform's file (desktop_x11.cpp, desktop_windows.cpp, desktop_wasm.cpp,
+// desktop_plain.cpp) gives the platform-free part of the desktop.
 #pragma once
 
 #include <QFont>

@@ -39,7 +39,7 @@ protected:
         if (event->type() == QEvent::WindowStateChange && window->isMinimized())
             QTimer::singleShot(0, window, [window] {
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-                window->show();
+                window->setVisible(true); // as shown the first time (Window::showNonModal)
                 window->raise();
                 window->activateWindow();
             });

@@ -93,7 +93,9 @@ void Window::showNonModal()
         if (style_ == Style::Owned && owner_)
             keepAbove(this, owner_);
     }
-    show();
+    // Not show(): in a web page that makes a plain top-level window fill the page; setVisible
+    // keeps its size and place, and on the desktops the two are the same.
+    setVisible(true);
     raise();
     activateWindow();
 }

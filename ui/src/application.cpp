@@ -1,7 +1,7 @@
 // Application-wide settings and the program's life.
 #include <ui/application.hpp>
 
-#include <ui/identity.hpp>
+#include "identity.hpp"
 
 #include <ui/main_window.hpp>
 #include <ui/program.hpp>

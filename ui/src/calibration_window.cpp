@@ -1,7 +1,7 @@
 // Cal_Lx and Cal_Cx: one class, set up by calibration method.
 #include <ui/calibration_window.hpp>
 
-#include <ui/identity.hpp>
+#include "identity.hpp"
 #include <ui/units.hpp>
 
 #include <quorvant/messages.hpp>

@@ -1,7 +1,7 @@
 // The About window.
 #include <ui/help_window.hpp>
 
-#include <ui/identity.hpp>
+#include "identity.hpp"
 
 #include <toolkit/controls.hpp>
 

@@ -1,7 +1,7 @@
 // Main: start-up, mode change, keys, reset, the calibration hand-off and closing.
 #include <ui/main_window.hpp>
 
-#include <ui/identity.hpp>
+#include "identity.hpp"
 #include <ui/units.hpp>
 
 #include <quorvant/measurement.hpp>

@@ -1,7 +1,7 @@
 // The desktop the program's windows live on, and all that differs between desktops: it counts the
 // windows, so that the program can end with the last; it keeps the windows that ask for it out of
 // the task bar; it names the dialog font. The build picks one file per platform for the last two
-// (desktop_x11.cpp, desktop_windows.cpp, desktop_plain.cpp).
+// (desktop_x11.cpp, desktop_windows.cpp, desktop_wasm.cpp for a web page, desktop_plain.cpp).
 #pragma once
 
 #include <QFont>
