@@ -13,6 +13,7 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,12 @@ TEST(Numbers, ReadRoundAndFormatUnderACommaLocale)
     // The German locale by its POSIX name, or by the Windows C run-time's.
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))
         GTEST_SKIP() << "no German locale is installed";
-    // Sure to be the comma locale: otherwise these rows would prove nothing.
-    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    // Sure to be the comma locale: otherwise these rows would prove nothing. A C library that
+    // takes the name but keeps the point (emscripten's, in a browser) has no comma locale.
+    if (std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << "this C library's German locale keeps the decimal point";
+    }
     checkNumbers();
     std::setlocale(LC_ALL, "C");
 }

@@ -4,6 +4,8 @@
 
 #include "desktop_native.hpp"
 
+#include <algorithm>
+
 namespace toolkit {
 
 void Desktop::track(Window* window)
@@ -13,6 +15,26 @@ void Desktop::track(Window* window)
         if (--open_ == 0)
             emit lastWindowClosed();
     });
+}
+
+namespace {
+// The room between the column of plain windows and the screen's edge, and the centred windows.
+constexpr int columnMargin = 16;
+} // namespace
+
+QPoint Desktop::place(Style style, QPoint asked, QSize size, const QRect& screen)
+{
+    if (style != Style::Plain || !native::plainWindowsInAColumn())
+        return asked;
+    plainColumn_ = std::max(plainColumn_, size.width());
+    return {screen.left() + columnMargin, asked.y()};
+}
+
+QRect Desktop::centringArea(const QRect& screen) const
+{
+    if (plainColumn_ == 0)
+        return screen;
+    return screen.adjusted(plainColumn_ + 2 * columnMargin, 0, 0, 0);
 }
 
 QFont dialogFont(qreal pointSize)

@@ -14,4 +14,8 @@ QStringList dialogFontFamilies();
 // How the dialog font's glyphs are fitted to the pixels.
 QFont::HintingPreference dialogFontHinting();
 
+// Whether the plain windows stand in a column at the screen's left edge, out of the way of the
+// centred ones (a web page), rather than where the program asks (a desktop).
+bool plainWindowsInAColumn();
+
 } // namespace toolkit::native

@@ -21,4 +21,6 @@ QStringList native::dialogFontFamilies()
 
 QFont::HintingPreference native::dialogFontHinting() { return QFont::PreferDefaultHinting; }
 
+bool native::plainWindowsInAColumn() { return false; }
+
 } // namespace toolkit

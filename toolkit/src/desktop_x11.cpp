@@ -67,4 +67,6 @@ QFont::HintingPreference native::dialogFontHinting()
     return QFont::PreferFullHinting;
 }
 
+bool native::plainWindowsInAColumn() { return false; }
+
 } // namespace toolkit

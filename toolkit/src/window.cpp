@@ -69,16 +69,24 @@ QAction* Window::addMenuItem(const QString& caption)
     return action;
 }
 
+namespace {
+QRect availableArea(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+} // namespace
+
 void Window::placeClientAt(int leftTwips, int topTwips)
 {
     // For a top-level widget the geometry is that of the client area, without the frame.
-    setGeometry(QRect(QPoint(px(leftTwips), px(topTwips) - client_->y()), size()));
+    const QPoint asked(px(leftTwips), px(topTwips) - client_->y());
+    setGeometry(QRect(desktop_.place(style_, asked, size(), availableArea(this)), size()));
 }
 
 void Window::centreOnScreen()
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect area = screen->availableGeometry();
+    const QRect area = desktop_.centringArea(availableArea(this));
     setGeometry(QRect(area.center() - QPoint(width() / 2, height() / 2), size()));
 }
 

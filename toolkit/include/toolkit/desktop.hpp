@@ -4,16 +4,18 @@
 // (desktop_x11.cpp, desktop_windows.cpp, desktop_wasm.cpp for a web page, desktop_plain.cpp).
 #pragma once
 
+#include <toolkit/window.hpp>
+
 #include <QFont>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 
 #include <memory>
 
 class QWidget;
 
 namespace toolkit {
-
-class Window;
 
 class Desktop : public QObject {
     Q_OBJECT
@@ -30,11 +32,22 @@ public:
     // the first show; does nothing where the platform has no such state.
     void skipTaskBar(QWidget* window);
 
+    // Where a window of `style` and `size` that the program places at `asked` (the top-left of its
+    // frame, in pixels) stands, on a screen whose usable area is `screen`; and the part of that
+    // area in which the program centres a window. A desktop puts each where the program asks. A
+    // web page, where the program's windows are the only ones, stands the plain windows (the
+    // pictures) at its left edge and centres in the room right of them, so that Main and its
+    // picture stand side by side.
+    QPoint place(Style style, QPoint asked, QSize size, const QRect& screen);
+    QRect centringArea(const QRect& screen) const;
+
 signals:
     void lastWindowClosed();
 
 private:
     int open_ = 0;
+    // The widest plain window placed so far, where plain windows stand at the left edge.
+    int plainColumn_ = 0;
     // What the platform's file keeps for skipTaskBar (on Windows, the owner that is never shown).
     struct Native;
     std::unique_ptr<Native> native_;
