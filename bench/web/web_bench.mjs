@@ -27,10 +27,11 @@ function watchFirstPaint(caption) {
         for (const w of root ? root.querySelectorAll(".qt-window") : []) {
             const name = w.querySelector(".window-name");
             const canvas = w.querySelector("canvas");
-            if (!name || !pattern.test(name.textContent) || !canvas || !canvas.width)
+            if (!pattern.test(name ? name.textContent : "") || !canvas || !canvas.width)
                 continue;
-            const pixel = canvas.getContext("2d").getImageData(canvas.width / 2,
-                                                               canvas.height / 2, 1, 1).data;
+            const context = canvas.getContext("2d");
+            const pixel = context ? context.getImageData(canvas.width / 2, canvas.height / 2,
+                                                         1, 1).data : [0, 0, 0, 255];
             if (pixel[3] !== 0) {
                 window.quorvantFirstPaint = performance.now();
                 return;
@@ -77,7 +78,7 @@ const median = values => {
 
 const server = await serve(dir, {compressed: true});
 const pages = {
-    "one-label page": {url: `${server.url}bench-page/index.html`, caption: "."},
+    "one-label page": {url: `${server.url}bench-page/index.html`, caption: ""},
     "program": {url: `${server.url}index.html`, caption: "^Quorvant "},
 };
 const results = Object.fromEntries(Object.keys(pages).map(name => [name, []]));
