@@ -55,6 +55,29 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     });
 }
 
+// The windows' title bars, which Qt draws inside a shadow tree of its own that the page's style
+// does not reach: the captions in the dialog font (as the page declares it), blanks kept, as a
+// desktop shows them. The tree comes with the program's first window, a moment after the load.
+function dressTitleBars(tries = 200) {
+    const host = document.querySelector("#screen > div");
+    const root = host && host.shadowRoot;
+    if (!root) {
+        if (tries > 0)
+            setTimeout(() => dressTitleBars(tries - 1), 50);
+        return;
+    }
+    if (root.querySelector("style.quorvant"))
+        return;
+    const style = document.createElement("style");
+    style.className = "quorvant";
+    style.textContent = `.title-bar .window-name {
+        font-family: "Quorvant Dialog", "Liberation Sans", Arial, sans-serif;
+        font-size: 12px;
+        white-space: pre;
+    }`;
+    root.appendChild(style);
+}
+
 function show(id) {
     for (const notice of document.querySelectorAll(".notice"))
         notice.hidden = notice.id !== id;
@@ -120,7 +143,10 @@ async function start() {
                 entryFunction: entry,
                 containerElements: [document.getElementById("screen")],
                 module: fetchProgram(program + ".wasm"),
-                onLoaded: () => show(null),
+                onLoaded: () => {
+                    dressTitleBars();
+                    show(null);
+                },
                 onExit: exit => {
                     if (exit.crashed)
                         failed("Quorvant stopped with an error: " + (exit.text || "unknown"));
