@@ -40,11 +40,11 @@ wine_packages=(
 
 # ...and what the program in the browser needs, on Debian 13: emscripten, Qt's host tools of the
 # same version as the Qt for WebAssembly built from their source, Qt's own source, the font the
-# page carries, compressors for what is served, Node for the core's tests, and the three browser
-# engines with their WebDriver servers.
+# page carries and fontTools to cut it down, compressors for what is served, Node for the core's
+# tests, and the three browser engines with their WebDriver servers.
 web_packages=(
     cmake ninja-build dpkg-dev emscripten nodejs qt6-base-dev qt6-base-dev-tools
-    fonts-liberation brotli gzip python3
+    fonts-liberation python3-fonttools brotli gzip python3
 )
 web_test_packages=(
     npm chromium firefox-esr webkit2gtk-driver xvfb openbox xdotool x11-utils
