@@ -94,13 +94,15 @@ build_dir() {
 # release, that release's -updates and its -security, the release first. With SUITE, the same
 # archives with another release's suites in their place (trixie, trixie-updates...). Reads apt's
 # lists first where none were read yet, so that the archives are known.
+archive_targets() {
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u
+}
 debian_archives() {
     local codename target uri release
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     target=${1:-$codename}
-    list() { apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u; }
-    [ -n "$(list)" ] || apt-get update -q >&2
-    list | while read -r uri release; do
+    [ -n "$(archive_targets)" ] || apt-get update -q >&2
+    archive_targets | while read -r uri release; do
         case $release in
         "$codename") echo "0 $uri $target" ;;
         "$codename"-updates | "$codename"-security) echo "1 $uri $target-${release#*-}" ;;
