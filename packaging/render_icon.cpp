@@ -22,6 +22,22 @@ int fail(const char* what, const char* argument)
     return 1;
 }
 
+// zlib's strongest compression, as QImageWriter's PNG quality counts it.
+constexpr int smallestPng = 0;
+
+// The same pixels in a grey format where there is no colour and no transparency (the pictures
+// are black on white), a quarter of the bytes to compress: the program carries every picture at
+// four scales, and the browser downloads them all. Kept only where it gives back every pixel.
+QImage inFewestBytes(const QImage& image)
+{
+    if (!image.allGray())
+        return image;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.convertToFormat(image.format()) != image)
+        return image;
+    return grey;
+}
+
 int render(const char* svg, const char* sizeText, const char* out)
 {
     QSvgRenderer renderer(QString::fromLocal8Bit(svg));
@@ -50,7 +66,8 @@ int render(const char* svg, const char* sizeText, const char* out)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    if (!image.save(QString::fromLocal8Bit(out), "PNG"))
+    image = inFewestBytes(image);
+    if (!image.save(QString::fromLocal8Bit(out), "PNG", smallestPng))
         return fail("cannot write", out);
     return 0;
 }

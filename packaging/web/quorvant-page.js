@@ -49,7 +49,11 @@ function keyboardBackToModalBox() {
 window.addEventListener("pointerup", () => setTimeout(keyboardBackToModalBox, 0), {capture: true});
 
 // The files of the program, kept by the service worker so that the page opens with no network.
-if ("serviceWorker" in navigator && window.isSecureContext) {
+// Only once the program runs: the worker's copy of the megabytes would otherwise come down beside
+// the page's own and delay the first window.
+function keepForOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext)
+        return;
     navigator.serviceWorker.register("service-worker.js").catch(error => {
         console.warn("Quorvant works online only here: " + error);
     });
@@ -88,11 +92,24 @@ function failed(reason) {
     show("failed");
 }
 
-// The program's .wasm, read with its progress shown, compiled as it comes where it can be.
+// The program's .wasm, with its progress shown. Compiled as it comes where the server names it
+// WebAssembly (Chromium then keeps the compiled code for the next visit); else read whole first.
 async function fetchProgram(url) {
     const response = await fetch(url);
     if (!response.ok)
         throw new Error(`${url} could not be loaded (${response.status} ${response.statusText})`);
+    const type = response.headers.get("Content-Type") || "";
+    if (typeof WebAssembly.compileStreaming === "function" && type.startsWith("application/wasm")) {
+        const [module] = await Promise.all([WebAssembly.compileStreaming(response),
+                                            readWithProgress(response.clone(), {keepBytes: false})]);
+        return module;
+    }
+    return WebAssembly.compile(await readWithProgress(response, {keepBytes: true}));
+}
+
+// Reads a response's body, showing on the bar how much has come; gives the bytes where they are
+// kept, else null.
+async function readWithProgress(response, {keepBytes}) {
     const total = Number(response.headers.get("Content-Length")) || 0;
     const progress = document.getElementById("progress");
     const loaded = document.getElementById("loaded");
@@ -103,7 +120,8 @@ async function fetchProgram(url) {
         const {done, value} = await reader.read();
         if (done)
             break;
-        parts.push(value);
+        if (keepBytes)
+            parts.push(value);
         received += value.length;
         // A server that compresses on the way gives the compressed length: the bar stops short
         // of the end rather than running past it.
@@ -111,15 +129,17 @@ async function fetchProgram(url) {
             progress.value = Math.min(received / total, 1);
         loaded.textContent = `Loading… ${(received / 1048576).toFixed(1)} MB`;
     }
+    progress.value = 1;
+    loaded.textContent = "Starting…";
+    if (!keepBytes)
+        return null;
     const bytes = new Uint8Array(received);
     let at = 0;
     for (const part of parts) {
         bytes.set(part, at);
         at += part.length;
     }
-    progress.value = 1;
-    loaded.textContent = "Starting…";
-    return WebAssembly.compile(bytes);
+    return bytes;
 }
 
 async function start() {
@@ -146,6 +166,7 @@ async function start() {
                 onLoaded: () => {
                     dressTitleBars();
                     show(null);
+                    keepForOffline();
                 },
                 onExit: exit => {
                     if (exit.crashed)

@@ -2,9 +2,9 @@
 // this machine, it loads and shows Main beside the picture of the first mode, whole and apart;
 // F1 with nothing calibrated brings the warning box, which blocks Main until Enter closes it; F5
 // reaches the program and never reloads the page; closing Main ends the program and the page
-// offers a new start; and after one load the page opens with the server gone. The browser runs
-// headed on run.sh's X server, and F1 and F5 are pressed on its keyboard, where the browser's own
-// shortcuts would act on them.
+// offers a new start; after one load the page opens with the server gone; and a server that
+// sends the .wasm as any file still starts it. The browser runs headed on run.sh's X server, and F1
+// and F5 are pressed on its keyboard, where the browser's own shortcuts would act on them.
 // usage: node page_test.mjs ENGINE BUILD-WEB-DIR     (ENGINE: chromium, firefox or webkit)
 // Ends with "N passed, N failed"; the first failure ends it.
 import {launch, realClick, realFocus, realKey, realType} from "./browsers.mjs";
@@ -296,6 +296,16 @@ try {
     if (look.notice !== "ended")
         await finish(`closing Main did not end the program: ${JSON.stringify(look)}`);
     pass("closing Main ends the program, and the page says so and offers a new start");
+
+    // A server that does not know .wasm files: the program cannot be compiled as it comes, and is
+    // read whole first.
+    server = await serve(dir, {types: {".wasm": "application/octet-stream"}});
+    await browser.goto(server.url);
+    look = await waitFor(l => main(l) && titled(l, pictureCaption), 120);
+    if (!main(look) || look.notice !== null)
+        await finish(`from a server that sends .wasm as any file, the program did not start: ` +
+                     JSON.stringify(look));
+    pass("from a server that sends .wasm as any file, the program starts all the same");
     await finish();
 } catch (error) {
     await finish(error && error.stack ? error.stack : String(error));

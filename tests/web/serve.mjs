@@ -16,8 +16,9 @@ const types = {
     ".ttf": "font/ttf",
 };
 
-// serve(DIR, {compressed}) → {url, close()}: close() stops it at once, open connections included.
-export function serve(dir, {compressed = false} = {}) {
+// serve(DIR, {compressed, types}) → {url, close()}: close() stops it at once, open connections
+// included. `types` names some extensions otherwise, as a server of another configuration does.
+export function serve(dir, {compressed = false, types: otherTypes = {}} = {}) {
     const root = path.resolve(dir);
     const server = http.createServer((request, response) => {
         let name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -33,7 +34,8 @@ export function serve(dir, {compressed = false} = {}) {
             /\bbr\b/.test(request.headers["accept-encoding"] || "");
         const body = fs.readFileSync(brotli ? file + ".br" : file);
         response.writeHead(200, {
-            "Content-Type": types[path.extname(file)] || "application/octet-stream",
+            "Content-Type": {...types, ...otherTypes}[path.extname(file)] ||
+                "application/octet-stream",
             "Content-Length": body.length,
             "Last-Modified": fs.statSync(file).mtime.toUTCString(),
             ...(brotli ? {"Content-Encoding": "br"} : {}),
