@@ -27,7 +27,7 @@ constexpr int smallestPng = 0;
 
 // The same pixels in a grey format where there is no colour and no transparency (the pictures
 // are black on white), a quarter of the bytes to compress: the program carries every picture at
-// four scales, and the browser downloads them all. Kept only where it gives back every pixel.
+// several scales, and the browser downloads them all. Kept only where it gives back every pixel.
 QImage inFewestBytes(const QImage& image)
 {
     if (!image.allGray())
