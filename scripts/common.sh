@@ -132,6 +132,20 @@ clone_tree() {
     git diff -z --name-only --diff-filter=D HEAD | (cd "$1" && xargs -0 -r rm -f --)
 }
 
+# configure_web SOURCE BUILD: the browser build of the tree at SOURCE, in BUILD, with the Qt for
+# WebAssembly that QUORVANT_QT_WEB names and the host's picture renderer that QUORVANT_RENDER_TOOL
+# names (scripts/web sets both); QUORVANT_WEB_BENCH=ON adds the browser benchmark's yardstick.
+# Debian's Qt turns QT_SKIP_AUTO_PLUGIN_INCLUSION on, which would leave the wasm platform plug-in
+# out of the program.
+configure_web() {
+    # Qt's build looks for emscripten where its SDK would put it.
+    export EMSDK=/usr/share/emscripten
+    "$QUORVANT_QT_WEB/bin/qt-cmake" -S "$1" -B "$2" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF "$werror" \
+        -DQUORVANT_BUILD_BENCH="${QUORVANT_WEB_BENCH:-OFF}" \
+        -DQUORVANT_GTEST_SOURCE=/usr/src/googletest -DQUORVANT_RENDER_TOOL="$QUORVANT_RENDER_TOOL"
+}
+
 # The stages of build_for_windows.
 windows_qt_stage() { QUORVANT_QT_WINDOWS=$(bash scripts/windows-qt | tail -n1); }
 # Qt Svg is not there for Windows: the pictures are rendered at build time by the host's build of
