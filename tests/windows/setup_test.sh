@@ -68,18 +68,19 @@ installed() {
 
 # left_nothing DIR LINK KEY: nothing of an install is left.
 left_nothing() {
-    [ -e "$1" ] && fail "$1 is still there: $(ls "$1")"
+    [ -e "$1" ] && fail "$1 is still there: $(ls "$1" 2>&1 || true)"
     [ -e "$2" ] && fail "the Start-menu entry $2 is still there"
     has_key "$3" && fail "$3 is still in the list of programs"
     return 0
 }
 
 # uninstall DIR SWITCH: the silent uninstall as the list of programs runs it. It copies itself away
-# and goes on alone: wait for what it leaves.
+# and goes on alone, and the install folder goes last: wait for that (up to 30 s; a folder left
+# behind is left_nothing's to report).
 uninstall() {
     "$wine" "$1/uninstall.exe" "$2" /S
     for _ in $(seq 300); do
-        [ -e "$1/uninstall.exe" ] || break
+        [ -e "$1" ] || break
         sleep 0.1
     done
 }
