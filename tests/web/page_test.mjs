@@ -53,15 +53,25 @@ function lookAtPage() {
     };
 }
 
-// Waits until `holds(look)` for the page, for up to `seconds`; the last look either way.
+// Waits until `holds(look)` for the page, for up to `seconds`; the last look either way. A look
+// that fails while the page is still loading (WebKitGTK's driver then cannot parse the result)
+// is taken again; if none succeeds, the last failure is the test's.
 async function waitFor(holds, seconds = 30) {
     let look;
+    let failure;
     for (const until = Date.now() + seconds * 1000; Date.now() < until;) {
-        look = await browser.evaluate(lookAtPage);
-        if (holds(look))
+        try {
+            look = await browser.evaluate(lookAtPage);
+            failure = undefined;
+        } catch (error) {
+            failure = error;
+        }
+        if (look && !failure && holds(look))
             return look;
         await new Promise(resolve => setTimeout(resolve, 200));
     }
+    if (!look)
+        throw failure;
     return look;
 }
 
