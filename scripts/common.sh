@@ -44,10 +44,13 @@ wine_packages=(
 # tests, and the three browser engines with their WebDriver servers.
 web_packages=(
     cmake ninja-build dpkg-dev emscripten nodejs qt6-base-dev qt6-base-dev-tools
-    fonts-liberation python3-fonttools brotli gzip python3
+    fonts-liberation python3-fonttools brotli gzip python3 patch
 )
 web_test_packages=(
     npm chromium firefox-esr webkit2gtk-driver xvfb openbox xdotool x11-utils
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd alsa-utils
+    libasound2-plugins
 )
 
 # In CI (CI=true) compiler warnings are errors, in every build of every script.
@@ -140,6 +143,12 @@ clone_tree() {
 configure_web() {
     # Qt's build looks for emscripten where its SDK would put it.
     export EMSDK=/usr/share/emscripten
+    # A build made with another Qt (a new patch or version gives it a new folder) keeps that Qt
+    # in its cache: it starts over.
+    if [ -f "$2/CMakeCache.txt" ] &&
+        ! grep -q "^Qt6_DIR:PATH=$QUORVANT_QT_WEB/" "$2/CMakeCache.txt"; then
+        rm -rf "$2/CMakeCache.txt" "$2/CMakeFiles"
+    fi
     "$QUORVANT_QT_WEB/bin/qt-cmake" -S "$1" -B "$2" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF "$werror" \
         -DQUORVANT_BUILD_BENCH="${QUORVANT_WEB_BENCH:-OFF}" \

@@ -2,7 +2,7 @@
 # Walks through the program with the keyboard under the Orca screen reader and checks what Orca
 # says after each step, as a blind user would hear it.
 #
-# usage: orca_walk.sh PROGRAM WALK_FILE
+# usage: orca_walk.sh PROGRAM WALK_FILE [ARG...]     (the ARGs are the program's)
 # WALK_FILE: one step a line, "KEYS<tab>PHRASE|PHRASE...": the keys for `xdotool key` (or
 # "type:TEXT", or "-" for the start), then the phrases Orca must say before the next step (each a
 # piece of a spoken line; none: anything). Lines starting with '#' are comments.
@@ -13,6 +13,7 @@
 set -u
 program=$1
 walk=$2
+program_args=("${@:3}")
 # How long a step may take to be heard at most: the walk waits for what it needs, not this long.
 deadline_s=${ORCA_WALK_DEADLINE:-20}
 
@@ -135,7 +136,7 @@ while IFS=$'\t' read -r keys phrases; do
     step=$((step + 1))
     IFS='|' read -r -a wanted <<<"${phrases:-}"
     if [ "$keys" = - ]; then
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$dir/program.log" 2>&1 </dev/null &
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" ${program_args[@]+"${program_args[@]}"} >"$dir/program.log" 2>&1 </dev/null &
         pids+=($!)
     else
         case "$keys" in

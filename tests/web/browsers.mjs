@@ -10,6 +10,28 @@ import path from "node:path";
 
 export const engines = ["chromium", "firefox", "webkit"];
 
+// A test's verdict in the words CTest looks for: a line for each check passed, "FAIL: " for the
+// first failure, which ends the test, then "N passed, N failed"; at the end the browser and the
+// server that opened() gives are closed.
+export function verdict(engine, opened) {
+    let passed = 0;
+    return {
+        pass(what) {
+            console.log(`PASS: [${engine}] ${what}`);
+            ++passed;
+        },
+        async finish(failure) {
+            if (failure)
+                console.log(`FAIL: [${engine}] ${failure}`);
+            console.log(`${passed} passed, ${failure ? 1 : 0} failed`);
+            const {browser, server} = opened();
+            await browser?.close().catch(() => {});
+            server?.close();
+            process.exit(failure ? 1 : 0);
+        },
+    };
+}
+
 // Puppeteer itself, from this folder's node_modules, for scripts elsewhere (the benchmark).
 export async function loadPuppeteer() {
     return (await import("puppeteer-core")).default;
@@ -44,7 +66,8 @@ export function realType(text) {
 }
 
 // A browser: goto(url), evaluate(function, ...args), key(name), type(text), click(x, y) in the
-// page, reload(), tabs() (how many it has open), close(). Keys by their DOM names: "F1", "F5", "Enter", "Tab", "Escape";
+// page, reload(), tabs() (how many it has open), close(); Chromium's also cdp(), a session of its
+// DevTools protocol. Keys by their DOM names: "F1", "F5", "Enter", "Tab", "Escape";
 // they reach the page through the client, not through the window system (see realKey).
 export async function launch(engine, {headless = true} = {}) {
     if (engine === "webkit")
@@ -79,6 +102,8 @@ export async function launch(engine, {headless = true} = {}) {
         type: text => page.keyboard.type(text),
         tabs: async () => (await browser.pages()).length,
         click: (x, y) => page.mouse.click(x, y),
+        // Chromium's DevTools protocol, for what the client has no call of its own for.
+        cdp: () => page.createCDPSession(),
         close: async () => {
             await browser.close();
             fs.rmSync(profile, {recursive: true, force: true});

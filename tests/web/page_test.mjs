@@ -7,29 +7,15 @@
 // and F5 are pressed on its keyboard, where the browser's own shortcuts would act on them.
 // usage: node page_test.mjs ENGINE BUILD-WEB-DIR     (ENGINE: chromium, firefox or webkit)
 // Ends with "N passed, N failed"; the first failure ends it.
-import {launch, realClick, realFocus, realKey, realType} from "./browsers.mjs";
+import {launch, realClick, realFocus, realKey, realType, verdict} from "./browsers.mjs";
 import {serve} from "./serve.mjs";
 
 const [engine, dir] = process.argv.slice(2);
 const mainCaption = /^Quorvant {8}\* by Dorvin Keltsby - QQ9QQQ \*/;
 const pictureCaption = "Cx Mode (Calculate C)";
-let passed = 0;
 let browser;
 let server;
-
-function pass(what) {
-    console.log(`PASS: [${engine}] ${what}`);
-    ++passed;
-}
-
-async function finish(failure) {
-    if (failure)
-        console.log(`FAIL: [${engine}] ${failure}`);
-    console.log(`${passed} passed, ${failure ? 1 : 0} failed`);
-    await browser?.close().catch(() => {});
-    server?.close();
-    process.exit(failure ? 1 : 0);
-}
+const {pass, finish} = verdict(engine, () => ({browser, server}));
 
 // The windows Qt shows in the page, from its DOM: caption, place and whether a modal box blocks
 // it; and which of the page's own notices shows.

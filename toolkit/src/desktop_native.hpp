@@ -14,8 +14,16 @@ QStringList dialogFontFamilies();
 // How the dialog font's glyphs are fitted to the pixels.
 QFont::HintingPreference dialogFontHinting();
 
+// Sets what the platform's Qt reads from the environment as it starts, before the application
+// is made.
+void prepareEnvironment();
+
 // Whether the plain windows stand in a column at the screen's left edge, out of the way of the
 // centred ones (a web page), rather than where the program asks (a desktop).
 bool plainWindowsInAColumn();
+
+// Whether a plain window takes the focus as it opens, as a new window does on a desktop. A page
+// has no Alt+Tab to give it back: there the keyboard stays where it was.
+bool plainWindowsTakeFocus();
 
 } // namespace toolkit::native

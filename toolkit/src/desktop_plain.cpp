@@ -21,6 +21,10 @@ QStringList native::dialogFontFamilies()
 
 QFont::HintingPreference native::dialogFontHinting() { return QFont::PreferDefaultHinting; }
 
+void native::prepareEnvironment() {}
+
+bool native::plainWindowsTakeFocus() { return true; }
+
 bool native::plainWindowsInAColumn() { return false; }
 
 } // namespace toolkit

@@ -5,6 +5,7 @@
 #include "desktop_native.hpp"
 
 #include <QFontDatabase>
+#include <QtGlobal>
 
 #include <emscripten.h>
 
@@ -41,6 +42,15 @@ QFont::HintingPreference native::dialogFontHinting()
     // As on X11: fitted to the pixels both ways, crisp at the small size.
     return QFont::PreferFullHinting;
 }
+
+void native::prepareEnvironment()
+{
+    // Accessibility on from the start: otherwise Qt waits for a screen-reader user to find and
+    // press a hidden "Enable Screen Reader" button in a window first.
+    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
+}
+
+bool native::plainWindowsTakeFocus() { return false; }
 
 bool native::plainWindowsInAColumn() { return true; }
 

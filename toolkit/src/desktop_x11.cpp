@@ -67,6 +67,10 @@ QFont::HintingPreference native::dialogFontHinting()
     return QFont::PreferFullHinting;
 }
 
+void native::prepareEnvironment() {}
+
+bool native::plainWindowsTakeFocus() { return true; }
+
 bool native::plainWindowsInAColumn() { return false; }
 
 } // namespace toolkit

@@ -1,6 +1,8 @@
 // The Qt platform the program runs on, and the window behaviours asked of every desktop alike.
 #include <toolkit/platform.hpp>
 
+#include "desktop_native.hpp"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -25,6 +27,7 @@ void choosePlatform()
     const auto platform = preferredPlatform([](const char* name) { return qgetenv(name); });
     if (platform)
         qputenv("QT_QPA_PLATFORM", *platform);
+    native::prepareEnvironment();
 }
 
 namespace {

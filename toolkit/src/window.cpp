@@ -5,6 +5,8 @@
 #include <toolkit/geometry.hpp>
 #include <toolkit/platform.hpp>
 
+#include "desktop_native.hpp"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -92,8 +94,11 @@ void Window::centreOnScreen()
 
 void Window::showNonModal()
 {
+    const bool takesFocus = style_ != Style::Plain || native::plainWindowsTakeFocus();
     if (!shownOnce_) {
         shownOnce_ = true;
+        // Before the window is made, which is when Qt reads it.
+        setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
         if (style_ == Style::Plain || style_ == Style::Owned) {
             winId();
             desktop_.skipTaskBar(this);
@@ -105,7 +110,8 @@ void Window::showNonModal()
     // keeps its size and place, and on the desktops the two are the same.
     setVisible(true);
     raise();
-    activateWindow();
+    if (takesFocus)
+        activateWindow();
 }
 
 void Window::closeWithReason(CloseReason reason)

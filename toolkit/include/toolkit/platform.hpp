@@ -17,7 +17,8 @@ namespace toolkit {
 // a platform the user chose is kept. nullopt: leave it to Qt.
 std::optional<QByteArray> preferredPlatform(const std::function<QByteArray(const char*)>& variable);
 
-// Sets QT_QPA_PLATFORM as preferredPlatform() says for the process's own environment.
+// Sets QT_QPA_PLATFORM as preferredPlatform() says for the process's own environment, and what
+// else the platform's Qt reads from it as it starts. Call before the application is made.
 void choosePlatform();
 
 // Makes a window stay above `owner` (its transient parent) without being its child, so that it
